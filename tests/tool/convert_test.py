@@ -2,6 +2,9 @@
 import csv
 import io
 import json
+import os
+import pathlib
+import tempfile
 import unittest
 
 from made_logs import make_logs
@@ -98,6 +101,107 @@ class Trace(unittest.TestCase):
 
     def test_empty_log_gives_an_empty_trace(self):
         self.assertEqual(json.loads(convert("trace", "-", input=""))["traceEvents"], [])
+
+
+class Rows(unittest.TestCase):
+    END = ('{"event":"end","time":"2026-11-21T12:33:45.123456789Z","ns":181234,"run":"18a3f1c2d4e5f607-3e63","pid":15971,'
+           '"tid":15972,"call":17,"function":"C_Sign","rv":48,"result":"CKR_DEVICE_ERROR","session":1,"object":2,"user":3,'
+           '"slot":4,"mechanism":"CKM_\u00e4","mechanism_number":5,"in":[{"kind":"SessionHandle", "value":1}],'
+           '"out":[{"kind":"ByteString","size":256,"text":"\\""}]}\n')
+
+    def rows(self, *files, **more):
+        done = ckscribe("convert", "--to", "clickhouse", "--host", "web \"1\"", *map(str, files), **more)
+        self.assertEqual((done.returncode, done.stderr), (0, ""))
+        return [json.loads(line) for line in done.stdout.splitlines()]
+
+    def test_row_of_an_end_has_all_that_the_event_tells(self):
+        self.assertEqual(self.rows("-", input=self.END), [{
+            "host": 'web "1"', "run": "18a3f1c2d4e5f607-3e63", "call": 17, "version": 2, "time": 1795264425123456789,
+            "function": "C_Sign", "ns": 181234, "result": "CKR_DEVICE_ERROR", "rv": 48, "pid": 15971, "tid": 15972,
+            "slot": 4, "session": 1, "object": 2, "user": 3, "mechanism": "CKM_\u00e4", "mechanism_number": 5,
+            "inputs": '[{"kind":"SessionHandle","value":1}]',
+            "outputs": '[{"kind":"ByteString","size":256,"text":"\\""}]', "log": "-",
+            "position": 1795264425123456789 + 181234}])
+
+    def test_start_without_end_is_a_row_of_version_1_without_result(self):
+        start = self.END.replace('"end"', '"start"').replace(',"ns":181234', "").split(',"out"')[0] + "}\n"
+        start = start.replace('"rv":48,"result":"CKR_DEVICE_ERROR",', "")
+        row = self.rows("-", input=start)[0]
+        self.assertEqual((row["version"], row["call"], row["position"]), (1, 17, 1795264425123456789))
+        self.assertEqual({"ns", "result", "rv", "outputs"} & set(row), set())
+
+    def test_there_is_a_row_for_each_call_and_positions_grow_in_the_order_of_the_log(self):
+        rows = self.rows(EVENTS)
+        self.assertEqual(len({(row["run"], row["call"]) for row in rows}), len(rows))
+        self.assertEqual(len(rows), EXPECTED["calls"])
+        self.assertEqual(sum(row["version"] == 1 for row in rows), EXPECTED["unfinished"])
+        positions = [row["position"] for row in rows]
+        self.assertEqual(positions, sorted(set(positions)))
+        ends = [(event["run"], event["call"]) for event in map(json.loads, EVENTS.read_text().splitlines())
+                if event["event"] == "end"]
+        self.assertEqual([(row["run"], row["call"]) for row in rows][:len(ends)], ends)
+
+    def test_log_is_named_by_its_whole_path_without_what_rotation_adds(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = pathlib.Path(folder, "events.jsonl.3")
+            path.write_text(self.END)
+            self.assertEqual(self.rows("./events.jsonl.3", cwd=folder)[0]["log"], os.path.join(folder, "events.jsonl"))
+
+    def test_row_tells_objects_and_tokens(self):
+        def end(function, inputs, outputs, **fields):
+            return json.dumps({"event": "end", "time": "2026-11-21T12:33:45Z", "ns": 1, "run": "r", "pid": 1, "tid": 2,
+                               "call": 3, "function": function, "rv": 0, "result": "CKR_OK", **fields, "in": inputs,
+                               "out": outputs}) + "\n"
+
+        def template(label):
+            return {"kind": "AttributeList",
+                    "attributes": [{"type": "CKA_LABEL", "number": 3, "size": 1, "text": label},
+                                   {"type": "CKA_ID", "number": 258, "size": 2, "hex": "0a0b"},
+                                   {"type": "CKA_CLASS", "number": 0, "size": 8, "value": 3}]}
+
+        def told(*arguments, **fields):
+            row = self.rows("-", input=end(*arguments, **fields))[0]
+            return row["role"], *(row.get(key) for key in ("objects", "labels", "ids", "classes"))
+
+        handles = [{"kind": "ObjectHandleList", "values": [7, 8]}]
+        self.assertEqual(told("C_FindObjectsInit", [template("a")], []),
+                         ("begin search", [0], ["a"], ["0a0b"], ["CKO_PRIVATE_KEY"]))
+        self.assertEqual(told("C_FindObjects", [], handles), ("search", [7, 8], ["", ""], ["", ""], ["", ""]))
+        self.assertEqual(told("C_CreateObject", [template("b")], [{"kind": "ObjectHandle", "value": 9}]),
+                         ("make object", [9], ["b"], ["0a0b"], ["CKO_PRIVATE_KEY"]))
+        self.assertEqual(told("C_GetAttributeValue", [], [template("c")], object=6),
+                         ("read attributes", [6], ["c"], ["0a0b"], ["CKO_PRIVATE_KEY"]))
+        for serial in ("0123", "9876543210987654", "00ff"):
+            info = [{"kind": "TokenInfo", "label": "hsm one", "serialNumber": serial}]
+            row = self.rows("-", input=end("C_GetTokenInfo", [], info, slot=1))[0]
+            self.assertEqual((row["role"], row["asks"], row["token"], row["serial"]), ("token info", 1, "hsm one", serial))
+
+    def test_text_log_is_refused_with_a_sentence(self):
+        for log in (NEW, OLD):
+            done = ckscribe("convert", "--to", "clickhouse", "--host", "a", str(log))
+            self.assertEqual((done.returncode, done.stdout), (1, ""))
+            self.assertEqual(done.stderr, f"ckscribe: {log}: records of a text log have no run, which tells a call from "
+                             "its repeats, and are left out. The key Events makes the library write events "
+                             "(docs/events.md).\n")
+
+    def test_options_that_belong_together_are_asked_for(self):
+        for arguments, words in (
+                (["clickhouse"], "needs --host"),
+                (["csv", "--host", "a"], "--host belongs to --to clickhouse"),
+                (["jsonl", "--url", "http://127.0.0.1:1/"], "--url belongs to --to clickhouse"),
+                (["clickhouse", "--host", "a", "--state", "s"], "--state needs --url"),
+                (["clickhouse", "--host", "a", "--state", "s", "--url", "http://127.0.0.1:1/", "-"], "--state needs files")):
+            done = ckscribe("convert", "--to", *arguments, str(EVENTS))
+            self.assertEqual(done.returncode, 2, arguments)
+            self.assertIn(words, done.stderr)
+
+    def test_address_that_nobody_can_reach_is_said_without_its_password(self):
+        for url, words in (("ftp://me:word@host/", "ftp://host/ is no address of a server"),
+                           ("http://me:word@127.0.0.1:1/?a=b", "http://127.0.0.1:1/ does not answer: ")):
+            done = ckscribe("convert", "--to", "clickhouse", "--host", "a", "--url", url, str(EVENTS))
+            self.assertEqual((done.returncode, done.stdout), (1, ""))
+            self.assertIn(words, done.stderr)
+            self.assertNotIn("word", done.stderr)
 
 
 class Use(unittest.TestCase):
