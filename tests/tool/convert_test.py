@@ -1,10 +1,13 @@
 """Logs that are turned into other formats."""
 import csv
+import datetime
+import http.server
 import io
 import json
 import os
 import pathlib
 import tempfile
+import threading
 import unittest
 
 from made_logs import make_logs
@@ -147,6 +150,20 @@ class Rows(unittest.TestCase):
             path.write_text(self.END)
             self.assertEqual(self.rows("./events.jsonl.3", cwd=folder)[0]["log"], os.path.join(folder, "events.jsonl"))
 
+    def test_name_of_a_log_that_is_no_utf8_is_replaced(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.fsencode(folder) + b"/events-\xff.jsonl"
+            pathlib.Path(os.fsdecode(path)).write_text(self.END)
+            done = ckscribe("convert", "--to", "clickhouse", "--host", "a", path, text=False)
+            self.assertEqual((done.returncode, done.stderr), (0, b""))
+            self.assertEqual(json.loads(done.stdout.decode())["log"], f"{folder}/events-\ufffd.jsonl")
+
+    def test_host_is_a_text_of_utf8_without_control_characters(self):
+        for host in (b"web\xff", b"web\n1", b"web\x7f"):
+            done = ckscribe("convert", "--to", "clickhouse", "--host", host, str(EVENTS))
+            self.assertEqual((done.returncode, done.stdout), (2, ""), host)
+            self.assertIn("--host is a name: UTF-8 without control characters", done.stderr)
+
     def test_row_tells_objects_and_tokens(self):
         def end(function, inputs, outputs, **fields):
             return json.dumps({"event": "end", "time": "2026-11-21T12:33:45Z", "ns": 1, "run": "r", "pid": 1, "tid": 2,
@@ -197,11 +214,74 @@ class Rows(unittest.TestCase):
 
     def test_address_that_nobody_can_reach_is_said_without_its_password(self):
         for url, words in (("ftp://me:word@host/", "ftp://host/ is no address of a server"),
-                           ("http://me:word@127.0.0.1:1/?a=b", "http://127.0.0.1:1/ does not answer: ")):
+                           ("http://me:word@127.0.0.1:1/?a=b", "http://127.0.0.1:1/ does not answer: "),
+                           ("http://me:a/word@127.0.0.1:1/", "http://127.0.0.1:1/ does not answer: ")):
             done = ckscribe("convert", "--to", "clickhouse", "--host", "a", "--url", url, str(EVENTS))
             self.assertEqual((done.returncode, done.stdout), (1, ""))
             self.assertIn(words, done.stderr)
             self.assertNotIn("word", done.stderr)
+
+
+class Servers(unittest.TestCase):
+    """What a server is sent. No engine is needed for it."""
+
+    def start_server(self, answer):
+        """A server that answers what `answer` makes of each query. Gives its address and the bodies of its insertions."""
+        bodies = []
+
+        class Handler(http.server.BaseHTTPRequestHandler):
+            def do_POST(self):
+                body = self.rfile.read(int(self.headers["Content-Length"])).decode()
+                if "INSERT" in self.path:
+                    bodies.append(body)
+                text = answer(body).encode()
+                self.send_response(200)
+                self.send_header("Content-Length", str(len(text)))
+                self.end_headers()
+                self.wfile.write(text)
+
+            def log_message(self, *_):
+                pass
+
+        server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+        self.addCleanup(server.server_close)
+        self.addCleanup(server.shutdown)
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        return f"http://127.0.0.1:{server.server_port}/", bodies
+
+    def insert(self, url, file, *more):
+        environment = {"no_proxy": "127.0.0.1"}
+        return ckscribe("convert", "--to", "clickhouse", "--host", "a", "--url", url, *more, str(file), environment=environment)
+
+    def test_server_that_is_no_clickhouse_is_said_and_gets_no_row(self):
+        url, bodies = self.start_server(lambda _: "<p>Welcome.</p>\nLog in.\n")
+        sentence = f"ckscribe: {url} is no ClickHouse. It answers: <p>Welcome.</p>\n"
+        with tempfile.TemporaryDirectory() as folder:
+            state = pathlib.Path(folder, "state")
+            for more in ([], ["--state", str(state)]):
+                done = self.insert(url, EVENTS, *more)
+                self.assertEqual((done.returncode, done.stdout, done.stderr), (1, "", sentence))
+            self.assertFalse(state.exists())
+        done = ckscribe("report", "--clickhouse", url, environment={"no_proxy": "127.0.0.1"})
+        self.assertEqual((done.returncode, done.stdout, done.stderr), (1, "", sentence))
+        self.assertEqual(bodies, [])
+
+    def test_no_insertion_has_rows_of_more_than_100_days(self):
+        first = datetime.datetime(2026, 1, 1)
+        lines = ""
+        for call in range(1, 251):
+            moment = (first + datetime.timedelta(days=call)).strftime("%Y-%m-%dT23:59:59.999999999Z")
+            lines += Rows.END.replace("2026-11-21T12:33:45.123456789Z", moment).replace('"call":17', f'"call":{call}')
+        with tempfile.TemporaryDirectory() as folder:
+            events = pathlib.Path(folder, "events.jsonl")
+            events.write_text(lines)
+            for more in ([], ["--state", str(pathlib.Path(folder, "state"))]):
+                url, bodies = self.start_server(lambda _: "0\n")
+                done = self.insert(url, events, *more)
+                self.assertEqual((done.returncode, done.stdout, done.stderr), (0, "", ""))
+                rows = [[json.loads(line) for line in body.splitlines()] for body in bodies]
+                self.assertEqual([len({row["time"] // 86_400_000_000_000 for row in piece}) for piece in rows], [100, 100, 50])
+                self.assertEqual([row["call"] for piece in rows for row in piece], list(range(1, 251)))
 
 
 class Use(unittest.TestCase):
