@@ -29,7 +29,7 @@ class JsonLines(unittest.TestCase):
     def test_events_stay_as_they_are(self):
         self.assertEqual(sorted(convert("jsonl", EVENTS).splitlines()), sorted(EVENTS.read_text().splitlines()))
 
-    def test_text_logs_give_the_same_events_without_what_they_lack(self):
+    def test_text_log_gives_the_same_events_but_for_what_it_lacks(self):
         def comparable(event, lacking):
             for name in lacking:
                 event.pop(name, None)
@@ -56,7 +56,7 @@ class JsonLines(unittest.TestCase):
                 if log == NEW:
                     self.assertEqual(sorted(comparable(event, lacking + ("tid",)) for event in events), expected)
 
-    def test_time_is_as_much_as_the_log_tells(self):
+    def test_time_of_an_event_says_only_what_the_log_says(self):
         self.assertRegex(json.loads(convert("jsonl", NEW).splitlines()[0])["time"], r"^01:00:0\d$")
         self.assertRegex(json.loads(convert("jsonl", OLD).splitlines()[0])["time"], r"^2026-11-21T01:00:0\d$")
 
@@ -117,7 +117,7 @@ class Rows(unittest.TestCase):
         self.assertEqual((done.returncode, done.stderr), (0, ""))
         return [json.loads(line) for line in done.stdout.splitlines()]
 
-    def test_row_of_an_end_has_all_that_the_event_tells(self):
+    def test_row_of_an_end_has_all_that_the_event_says(self):
         self.assertEqual(self.rows("-", input=self.END), [{
             "host": 'web "1"', "run": "18a3f1c2d4e5f607-3e63", "call": 17, "version": 2, "time": 1795264425123456789,
             "function": "C_Sign", "ns": 181234, "bucket": 1456, "result": "CKR_DEVICE_ERROR", "rv": 48, "pid": 15971, "tid": 15972,
@@ -164,7 +164,7 @@ class Rows(unittest.TestCase):
             self.assertEqual((done.returncode, done.stdout), (2, ""), host)
             self.assertIn("--host is a name: UTF-8 without control characters", done.stderr)
 
-    def test_row_tells_objects_and_tokens(self):
+    def test_row_names_objects_and_tokens(self):
         def end(function, inputs, outputs, **fields):
             return json.dumps({"event": "end", "time": "2026-11-21T12:33:45Z", "ns": 1, "run": "r", "pid": 1, "tid": 2,
                                "call": 3, "function": function, "rv": 0, "result": "CKR_OK", **fields, "in": inputs,
@@ -201,7 +201,7 @@ class Rows(unittest.TestCase):
                              "its repeats, and are left out. The key Events makes the library write events "
                              "(docs/events.md).\n")
 
-    def test_options_that_belong_together_are_asked_for(self):
+    def test_option_without_the_one_that_it_needs_is_wrong_use(self):
         for arguments, words in (
                 (["clickhouse"], "needs --host"),
                 (["csv", "--host", "a"], "--host belongs to --to clickhouse"),
@@ -212,7 +212,7 @@ class Rows(unittest.TestCase):
             self.assertEqual(done.returncode, 2, arguments)
             self.assertIn(words, done.stderr)
 
-    def test_address_that_nobody_can_reach_is_said_without_its_password(self):
+    def test_message_about_an_unreachable_server_hides_its_password(self):
         for url, words in (("ftp://me:word@host/", "ftp://host/ is no address of a server"),
                            ("http://me:word@127.0.0.1:1/?a=b", "http://127.0.0.1:1/ does not answer: "),
                            ("http://me:a/word@127.0.0.1:1/", "http://127.0.0.1:1/ does not answer: ")):
